@@ -1,0 +1,673 @@
+// Runs a program on each case of a case table and compares what it writes,
+// byte for byte, and how it ends with what the case expects.
+//
+//   run_cases [--name NAME] [--time-scale F] PROGRAM TABLE
+//   run_cases --sweep CORPUS [--name NAME] [--time-scale F] PROGRAM TABLE
+//
+// The first form runs every case of TABLE. The second (the soundness sweep)
+// runs every case of CORPUS and the "sound" cases of TABLE, and checks only
+// that each run ends in time, is not killed, and either exits 0 with nothing
+// on standard error or is a rejection.
+//
+// A case is one line:   name   input   expectation   [options]
+//   name         the text before the input (its first double quote or random)
+//   input        items joined by +: "text", "text"*COUNT, random(SEED,LENGTH)
+//   expectation  items as for input (the exact standard output, exit status 0
+//                and nothing on standard error); or reject (non-zero exit, one
+//                line "NAME: ..." on standard error, nothing on standard
+//                output); or sound (either of those outcomes)
+//   options      limit=SECONDS (default 10) and VARIABLE=VALUE or
+//                VARIABLE="VALUE" for the environment; PRINTF_EXPONENT_DIGITS
+//                is unset unless a case sets it
+// Quoted text takes the escapes \n \t \r \v \f \0 \\ \" and \xHH.
+// A line "@skip CORPUS CASE NAME" in TABLE leaves that corpus case out of the
+// sweep, for an accepted input that legitimately runs for long.
+// Lines that are empty or start with # are ignored.
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+enum class Expect { exact, reject, sound };
+
+struct Case {
+    std::string name;
+    std::string input;
+    Expect expect = Expect::exact;
+    std::string output;
+    double limit = 10.0;
+    std::vector<std::pair<std::string, std::string>> environment;
+    std::string where;  // file:line, for messages
+};
+
+struct Table {
+    std::vector<Case> cases;
+    std::vector<std::string> skips;
+};
+
+[[noreturn]] void fail_table(const std::string& where, const std::string& what) {
+    std::cerr << where << ": " << what << '\n';
+    std::exit(2);
+}
+
+std::string trim(const std::string& s) {
+    const auto b = s.find_first_not_of(" \t");
+    if (b == std::string::npos) {
+        return "";
+    }
+    const auto e = s.find_last_not_of(" \t");
+    return s.substr(b, e - b + 1);
+}
+
+// Reads the lines of a table file; a parse error ends the run with status 2.
+class Parser {
+public:
+    Parser(std::string line, std::string where) : s_(std::move(line)), where_(std::move(where)) {}
+
+    Case parse_case() {
+        Case c;
+        c.where = where_;
+        auto quote = s_.find('"');
+        const auto random = s_.find(" random(");
+        if (random != std::string::npos && (quote == std::string::npos || random < quote)) {
+            quote = random + 1;
+        }
+        if (quote == std::string::npos) {
+            error("a case needs an input");
+        }
+        c.name = trim(s_.substr(0, quote));
+        if (c.name.empty()) {
+            error("a case needs a name");
+        }
+        pos_ = quote;
+        c.input = items();
+        skip_space();
+        if (word_ahead("reject")) {
+            c.expect = Expect::reject;
+        } else if (word_ahead("sound")) {
+            c.expect = Expect::sound;
+        } else if (at('"')) {
+            c.output = items();
+        } else {
+            error("expected output, reject or sound");
+        }
+        for (;;) {
+            skip_space();
+            if (pos_ >= s_.size()) {
+                break;
+            }
+            const auto eq = s_.find('=', pos_);
+            if (eq == std::string::npos) {
+                error("an option is NAME=VALUE");
+            }
+            const std::string key = s_.substr(pos_, eq - pos_);
+            if (key.empty() || key.find_first_of(" \t\"") != std::string::npos) {
+                error("an option is NAME=VALUE");
+            }
+            pos_ = eq + 1;
+            std::string value;
+            if (at('"')) {
+                value = quoted();
+            } else {
+                const auto end = s_.find_first_of(" \t", pos_);
+                value = s_.substr(pos_, end == std::string::npos ? std::string::npos : end - pos_);
+                pos_ = end == std::string::npos ? s_.size() : end;
+            }
+            if (key == "limit") {
+                char* end = nullptr;
+                c.limit = std::strtod(value.c_str(), &end);
+                if (end == value.c_str() || *end != '\0' || !(c.limit > 0)) {
+                    error("limit takes a positive number of seconds");
+                }
+            } else {
+                c.environment.emplace_back(key, value);
+            }
+        }
+        return c;
+    }
+
+private:
+    [[noreturn]] void error(const std::string& what) const {
+        fail_table(where_, what + " (at column " + std::to_string(pos_ + 1) + ")");
+    }
+
+    bool at(char c) const { return pos_ < s_.size() && s_[pos_] == c; }
+
+    void skip_space() {
+        while (pos_ < s_.size() && (s_[pos_] == ' ' || s_[pos_] == '\t')) {
+            ++pos_;
+        }
+    }
+
+    bool word_ahead(const std::string& w) {
+        if (s_.compare(pos_, w.size(), w) != 0) {
+            return false;
+        }
+        const auto after = pos_ + w.size();
+        if (after < s_.size() && s_[after] != ' ' && s_[after] != '\t') {
+            return false;
+        }
+        pos_ = after;
+        return true;
+    }
+
+    std::uint64_t number() {
+        skip_space();
+        const auto start = pos_;
+        std::uint64_t v = 0;
+        while (pos_ < s_.size() && s_[pos_] >= '0' && s_[pos_] <= '9') {
+            v = v * 10 + static_cast<std::uint64_t>(s_[pos_] - '0');
+            ++pos_;
+        }
+        if (pos_ == start || pos_ - start > 12) {
+            error("expected a number");
+        }
+        return v;
+    }
+
+    static int hex(char c) {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        return -1;
+    }
+
+    std::string quoted() {
+        std::string out;
+        ++pos_;  // opening quote
+        for (;;) {
+            if (pos_ >= s_.size()) {
+                error("unterminated quoted text");
+            }
+            const char c = s_[pos_++];
+            if (c == '"') {
+                return out;
+            }
+            if (c != '\\') {
+                out += c;
+                continue;
+            }
+            if (pos_ >= s_.size()) {
+                error("unterminated escape");
+            }
+            const char e = s_[pos_++];
+            switch (e) {
+                case 'n': out += '\n'; break;
+                case 't': out += '\t'; break;
+                case 'r': out += '\r'; break;
+                case 'v': out += '\v'; break;
+                case 'f': out += '\f'; break;
+                case '0': out += '\0'; break;
+                case '\\': out += '\\'; break;
+                case '"': out += '"'; break;
+                case 'x': {
+                    const int hi = pos_ < s_.size() ? hex(s_[pos_]) : -1;
+                    const int lo = pos_ + 1 < s_.size() ? hex(s_[pos_ + 1]) : -1;
+                    if (hi < 0 || lo < 0) {
+                        error("\\x takes two hex digits");
+                    }
+                    out += static_cast<char>(hi * 16 + lo);
+                    pos_ += 2;
+                    break;
+                }
+                default: error(std::string("unknown escape \\") + e);
+            }
+        }
+    }
+
+    static std::string random_bytes(std::uint64_t seed, std::uint64_t length) {
+        // splitmix64: the same bytes for the same seed on every machine.
+        std::string out;
+        out.reserve(length);
+        std::uint64_t state = seed;
+        while (out.size() < length) {
+            state += 0x9E3779B97F4A7C15ULL;
+            std::uint64_t z = state;
+            z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+            z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+            z ^= z >> 31;
+            for (int k = 0; k < 8 && out.size() < length; ++k) {
+                out += static_cast<char>((z >> (8 * k)) & 0xFF);
+            }
+        }
+        return out;
+    }
+
+    std::string item() {
+        skip_space();
+        if (at('"')) {
+            std::string text = quoted();
+            skip_space();
+            if (at('*')) {
+                ++pos_;
+                const auto count = number();
+                std::string repeated;
+                repeated.reserve(text.size() * count);
+                for (std::uint64_t k = 0; k < count; ++k) {
+                    repeated += text;
+                }
+                return repeated;
+            }
+            return text;
+        }
+        if (s_.compare(pos_, 7, "random(") == 0) {
+            pos_ += 7;
+            const auto seed = number();
+            skip_space();
+            if (!at(',')) {
+                error("random takes (SEED,LENGTH)");
+            }
+            ++pos_;
+            const auto length = number();
+            skip_space();
+            if (!at(')')) {
+                error("random takes (SEED,LENGTH)");
+            }
+            ++pos_;
+            return random_bytes(seed, length);
+        }
+        error("expected quoted text or random(SEED,LENGTH)");
+    }
+
+    std::string items() {
+        std::string out = item();
+        for (;;) {
+            skip_space();
+            if (!at('+')) {
+                return out;
+            }
+            ++pos_;
+            out += item();
+        }
+    }
+
+    std::string s_;
+    std::string where_;
+    std::string::size_type pos_ = 0;
+};
+
+Table read_table(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        fail_table(path, "cannot be read");
+    }
+    Table table;
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        const std::string where = path + ":" + std::to_string(number);
+        const std::string t = trim(line);
+        if (t.empty() || t[0] == '#') {
+            continue;
+        }
+        if (t.rfind("@skip ", 0) == 0) {
+            table.skips.push_back(trim(t.substr(6)));
+            continue;
+        }
+        table.cases.push_back(Parser(line, where).parse_case());
+    }
+    return table;
+}
+
+struct Outcome {
+    bool timed_out = false;
+    bool too_much = false;
+    bool signalled = false;
+    int status = 0;  // exit status, or the signal number when signalled
+    std::string out;
+    std::string err;
+};
+
+constexpr std::size_t output_cap = 256u << 20;
+
+[[noreturn]] void die(const char* what) {
+    std::perror(what);
+    std::exit(2);
+}
+
+Outcome run(const std::string& program, const Case& c, double limit) {
+    const int input = memfd_create("input", 0);
+    if (input < 0) {
+        die("memfd_create");
+    }
+    for (std::size_t done = 0; done < c.input.size();) {
+        const auto n = write(input, c.input.data() + done, c.input.size() - done);
+        if (n < 0) {
+            die("write");
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    lseek(input, 0, SEEK_SET);
+
+    std::vector<std::string> env_text;
+    for (char** e = environ; *e != nullptr; ++e) {
+        const std::string entry = *e;
+        bool replaced = entry.rfind("PRINTF_EXPONENT_DIGITS=", 0) == 0;
+        for (const auto& [key, value] : c.environment) {
+            replaced = replaced || entry.rfind(key + "=", 0) == 0;
+        }
+        if (!replaced) {
+            env_text.push_back(entry);
+        }
+    }
+    for (const auto& [key, value] : c.environment) {
+        env_text.push_back(key + "=" + value);
+    }
+    std::vector<char*> envp;
+    for (auto& e : env_text) {
+        envp.push_back(e.data());
+    }
+    envp.push_back(nullptr);
+
+    int out_pipe[2];
+    int err_pipe[2];
+    if (pipe2(out_pipe, O_CLOEXEC) != 0 || pipe2(err_pipe, O_CLOEXEC) != 0) {
+        die("pipe");
+    }
+    const auto started = std::chrono::steady_clock::now();
+    const pid_t pid = fork();
+    if (pid < 0) {
+        die("fork");
+    }
+    if (pid == 0) {
+        dup2(input, 0);
+        dup2(out_pipe[1], 1);
+        dup2(err_pipe[1], 2);
+        std::string argv0 = program;
+        char* argv[] = {argv0.data(), nullptr};
+        execve(program.c_str(), argv, envp.data());
+        std::perror("execve");
+        _exit(127);
+    }
+    close(input);
+    close(out_pipe[1]);
+    close(err_pipe[1]);
+
+    Outcome o;
+    pollfd fds[2] = {{out_pipe[0], POLLIN, 0}, {err_pipe[0], POLLIN, 0}};
+    std::string* sinks[2] = {&o.out, &o.err};
+    int open_fds = 2;
+    char buffer[65536];
+    while (open_fds > 0) {
+        const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        if (spent >= limit) {
+            o.timed_out = true;
+            break;
+        }
+        const int wait_ms = static_cast<int>((limit - spent) * 1000) + 1;
+        const int ready = poll(fds, 2, wait_ms);
+        if (ready < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            die("poll");
+        }
+        for (int k = 0; k < 2; ++k) {
+            if (fds[k].fd < 0 || fds[k].revents == 0) {
+                continue;
+            }
+            const auto n = read(fds[k].fd, buffer, sizeof buffer);
+            if (n <= 0) {
+                close(fds[k].fd);
+                fds[k].fd = -1;
+                --open_fds;
+                continue;
+            }
+            sinks[k]->append(buffer, static_cast<std::size_t>(n));
+        }
+        if (o.out.size() + o.err.size() > output_cap) {
+            o.too_much = true;
+            break;
+        }
+    }
+    if (o.timed_out || o.too_much) {
+        kill(pid, SIGKILL);
+    }
+    for (auto& fd : fds) {
+        if (fd.fd >= 0) {
+            close(fd.fd);
+        }
+    }
+    int wstatus = 0;
+    while (waitpid(pid, &wstatus, 0) < 0) {
+        if (errno != EINTR) {
+            die("waitpid");
+        }
+    }
+    if (WIFSIGNALED(wstatus)) {
+        o.signalled = true;
+        o.status = WTERMSIG(wstatus);
+    } else {
+        o.status = WEXITSTATUS(wstatus);
+    }
+    return o;
+}
+
+std::string escape(const std::string& s) {
+    std::string out = "\"";
+    for (const char ch : s) {
+        const auto c = static_cast<unsigned char>(ch);
+        switch (c) {
+            case '\n': out += "\\n"; break;
+            case '\t': out += "\\t"; break;
+            case '\r': out += "\\r"; break;
+            case '\v': out += "\\v"; break;
+            case '\f': out += "\\f"; break;
+            case '\\': out += "\\\\"; break;
+            case '"': out += "\\\""; break;
+            default:
+                if (c < 0x20 || c >= 0x7F) {
+                    char hex[5];
+                    std::snprintf(hex, sizeof hex, "\\x%02X", c);
+                    out += hex;
+                } else {
+                    out += ch;
+                }
+        }
+    }
+    return out + "\"";
+}
+
+// A long text is shown around the place where it stops matching the other.
+std::string show(const std::string& s, std::size_t from) {
+    constexpr std::size_t window = 600;
+    if (s.size() <= window) {
+        return escape(s);
+    }
+    const std::size_t start = from > window / 2 ? from - window / 2 : 0;
+    std::string text = escape(s.substr(start, window));
+    if (start > 0) {
+        text = "..." + text;
+    }
+    if (start + window < s.size()) {
+        text += "...";
+    }
+    return text + " (" + std::to_string(s.size()) + " bytes)";
+}
+
+std::size_t first_difference(const std::string& a, const std::string& b) {
+    std::size_t k = 0;
+    while (k < a.size() && k < b.size() && a[k] == b[k]) {
+        ++k;
+    }
+    return k;
+}
+
+// Why the outcome is not a rejection by the program, or empty when it is.
+std::string not_a_rejection(const Outcome& o, const std::string& name) {
+    if (o.status == 0) {
+        return "exit status 0";
+    }
+    if (!o.out.empty()) {
+        return "standard output is not empty: " + show(o.out, 0);
+    }
+    const std::string prefix = name + ": ";
+    const bool one_line = o.err.size() > prefix.size() + 1 && o.err.back() == '\n' &&
+                          o.err.find('\n') == o.err.size() - 1;
+    if (o.err.rfind(prefix, 0) != 0 || !one_line) {
+        return "standard error is not one line \"" + prefix + "...\": " + show(o.err, 0);
+    }
+    return "";
+}
+
+// Checks one outcome against its case; returns the failure text or empty.
+std::string judge(const Case& c, const Outcome& o, const std::string& name, double limit) {
+    if (o.timed_out) {
+        std::ostringstream text;
+        text << "did not end within " << limit << " s";
+        return text.str();
+    }
+    if (o.too_much) {
+        return "wrote more than " + std::to_string(output_cap) + " bytes";
+    }
+    if (o.signalled) {
+        return std::string("killed by signal ") + strsignal(o.status) + "; standard error: " + show(o.err, 0);
+    }
+    const bool clean_exit = o.status == 0 && o.err.empty();
+    switch (c.expect) {
+        case Expect::exact: {
+            if (o.status != 0) {
+                return "exit status " + std::to_string(o.status) + "; standard error: " + show(o.err, 0);
+            }
+            if (!o.err.empty()) {
+                return "standard error is not empty: " + show(o.err, 0);
+            }
+            if (o.out != c.output) {
+                const auto at = first_difference(o.out, c.output);
+                return "standard output differs at byte " + std::to_string(at) + "\n    expected " +
+                       show(c.output, at) + "\n    actual   " + show(o.out, at);
+            }
+            return "";
+        }
+        case Expect::reject: {
+            const std::string why = not_a_rejection(o, name);
+            return why.empty() ? "" : "expected a rejection; " + why + "; standard output: " + show(o.out, 0);
+        }
+        case Expect::sound: {
+            if (clean_exit) {
+                return "";
+            }
+            const std::string why = not_a_rejection(o, name);
+            return why.empty() ? "" : "neither a clean exit nor a rejection: exit status " +
+                                          std::to_string(o.status) + "; " + why;
+        }
+    }
+    return "";
+}
+
+std::string base_name(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+int usage() {
+    std::cerr << "usage: run_cases [--sweep CORPUS] [--name NAME] [--time-scale F] PROGRAM TABLE\n";
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::optional<std::string> corpus;
+    std::string name;
+    double scale = 1.0;
+    std::vector<std::string> positional;
+    for (int k = 1; k < argc; ++k) {
+        const std::string arg = argv[k];
+        if ((arg == "--sweep" || arg == "--name" || arg == "--time-scale") && k + 1 < argc) {
+            const std::string value = argv[++k];
+            if (arg == "--sweep") {
+                corpus = value;
+            } else if (arg == "--name") {
+                name = value;
+            } else {
+                scale = std::strtod(value.c_str(), nullptr);
+                if (!(scale > 0)) {
+                    return usage();
+                }
+            }
+        } else {
+            positional.push_back(arg);
+        }
+    }
+    if (positional.size() != 2) {
+        return usage();
+    }
+    const std::string program = positional[0];
+    if (name.empty()) {
+        name = base_name(program);
+    }
+    const Table table = read_table(positional[1]);
+
+    std::vector<Case> cases;
+    if (corpus) {
+        Table shared = read_table(*corpus);
+        for (const auto& skip : table.skips) {
+            bool known = false;
+            for (const auto& c : shared.cases) {
+                known = known || c.name == skip;
+            }
+            if (!known) {
+                fail_table(positional[1], "@skip names no corpus case: " + skip);
+            }
+        }
+        for (auto& c : shared.cases) {
+            bool skipped = false;
+            for (const auto& skip : table.skips) {
+                skipped = skipped || c.name == skip;
+            }
+            if (!skipped) {
+                c.expect = Expect::sound;
+                cases.push_back(c);
+            }
+        }
+        for (const auto& c : table.cases) {
+            if (c.expect == Expect::sound) {
+                cases.push_back(c);
+            }
+        }
+    } else {
+        cases = table.cases;
+    }
+    if (cases.empty()) {
+        std::cerr << positional[1] << ": no cases\n";
+        return 2;
+    }
+
+    int failed = 0;
+    for (const auto& c : cases) {
+        const double limit = c.limit * scale;
+        const Outcome o = run(program, c, limit);
+        const std::string failure = judge(c, o, name, limit);
+        if (!failure.empty()) {
+            ++failed;
+            std::cout << "FAIL " << c.name << " (" << c.where << ")\n    input " << show(c.input, 0) << "\n    "
+                      << failure << '\n';
+        }
+    }
+    std::cout << name << ": " << cases.size() - static_cast<std::size_t>(failed) << " of " << cases.size()
+              << " cases passed" << (corpus ? " (soundness sweep)" : "") << '\n';
+    return failed == 0 ? 0 : 1;
+}
