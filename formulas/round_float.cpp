@@ -1,0 +1,24 @@
+// Reads a real number in single precision and writes it rounded to an
+// integer: an exact half rounds down, and a negative number that is not
+// whole gives its truncation plus 1.
+#include <cstdint>
+#include <iostream>
+
+#include "console/real_to_int.hpp"
+
+int main() {
+    // A read at the end of input leaves x unset; it is then 0.
+    float x = 0.0f;
+    std::cin >> x;
+
+    // Out of the 32-bit range n is -2147483648, and d is then far from 0 to 0.5.
+    const std::int32_t n = console::to_int32(x);
+    const float d = x - static_cast<float>(n);
+    if (d <= 0.5f && d >= 0.0f) {
+        std::cout << n;
+    } else {
+        std::cout << n + 1;
+    }
+    std::cout << std::endl;
+    return 0;
+}
