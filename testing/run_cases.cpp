@@ -51,6 +51,29 @@ namespace {
 
 enum class Expect { exact, reject, sound };
 
+// The one-letter escapes of quoted text and the bytes they stand for; \0 and
+// \xHH come on top when reading.
+constexpr std::pair<char, char> escapes[] = {{'n', '\n'}, {'t', '\t'}, {'r', '\r'}, {'v', '\v'},
+                                             {'f', '\f'}, {'\\', '\\'}, {'"', '"'}};
+
+const char* escaped_byte(char letter) {
+    for (const auto& e : escapes) {
+        if (e.first == letter) {
+            return &e.second;
+        }
+    }
+    return nullptr;
+}
+
+const char* escape_letter(char byte) {
+    for (const auto& e : escapes) {
+        if (e.second == byte) {
+            return &e.first;
+        }
+    }
+    return nullptr;
+}
+
 struct Case {
     std::string name;
     std::string input;
@@ -212,26 +235,20 @@ private:
                 error("unterminated escape");
             }
             const char e = s_[pos_++];
-            switch (e) {
-                case 'n': out += '\n'; break;
-                case 't': out += '\t'; break;
-                case 'r': out += '\r'; break;
-                case 'v': out += '\v'; break;
-                case 'f': out += '\f'; break;
-                case '0': out += '\0'; break;
-                case '\\': out += '\\'; break;
-                case '"': out += '"'; break;
-                case 'x': {
-                    const int hi = pos_ < s_.size() ? hex(s_[pos_]) : -1;
-                    const int lo = pos_ + 1 < s_.size() ? hex(s_[pos_ + 1]) : -1;
-                    if (hi < 0 || lo < 0) {
-                        error("\\x takes two hex digits");
-                    }
-                    out += static_cast<char>(hi * 16 + lo);
-                    pos_ += 2;
-                    break;
+            if (const char* byte = escaped_byte(e)) {
+                out += *byte;
+            } else if (e == '0') {
+                out += '\0';
+            } else if (e == 'x') {
+                const int hi = pos_ < s_.size() ? hex(s_[pos_]) : -1;
+                const int lo = pos_ + 1 < s_.size() ? hex(s_[pos_ + 1]) : -1;
+                if (hi < 0 || lo < 0) {
+                    error("\\x takes two hex digits");
                 }
-                default: error(std::string("unknown escape \\") + e);
+                out += static_cast<char>(hi * 16 + lo);
+                pos_ += 2;
+            } else {
+                error(std::string("unknown escape \\") + e);
             }
         }
     }
@@ -469,22 +486,15 @@ std::string escape(const std::string& s) {
     std::string out = "\"";
     for (const char ch : s) {
         const auto c = static_cast<unsigned char>(ch);
-        switch (c) {
-            case '\n': out += "\\n"; break;
-            case '\t': out += "\\t"; break;
-            case '\r': out += "\\r"; break;
-            case '\v': out += "\\v"; break;
-            case '\f': out += "\\f"; break;
-            case '\\': out += "\\\\"; break;
-            case '"': out += "\\\""; break;
-            default:
-                if (c < 0x20 || c >= 0x7F) {
-                    char hex[5];
-                    std::snprintf(hex, sizeof hex, "\\x%02X", c);
-                    out += hex;
-                } else {
-                    out += ch;
-                }
+        if (const char* letter = escape_letter(ch)) {
+            out += '\\';
+            out += *letter;
+        } else if (c < 0x20 || c >= 0x7F) {
+            char hex[5];
+            std::snprintf(hex, sizeof hex, "\\x%02X", c);
+            out += hex;
+        } else {
+            out += ch;
         }
     }
     return out + "\"";
