@@ -16,6 +16,11 @@ int main() {
     for (std::int64_t i = 1; i <= n; i = i + 1) {
         a = a * i;
         s = s + static_cast<std::int32_t>(a);
+        // From 66! on the 64-bit factorial is 0 and adds nothing, so a count
+        // near 2^63 ends here instead of running for centuries.
+        if (a == 0) {
+            break;
+        }
     }
     std::cout << s;
     return 0;

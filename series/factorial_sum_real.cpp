@@ -1,5 +1,6 @@
 // Reads a count n and writes 1! + 2! + ... + n! in double precision, with a
 // running factorial; from 171! on the factorial and the sum are infinite.
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
@@ -17,6 +18,11 @@ void init() {
     for (std::int64_t i = 1; i <= n; i = i + 1) {
         t = static_cast<double>(i) * t;
         s = s + t;
+        // From 171! on the factorial and the sum are infinite and stay so, so
+        // a count near 2^63 ends here instead of running for centuries.
+        if (s == INFINITY) {
+            break;
+        }
     }
     std::cout << s;
 }
