@@ -31,6 +31,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
@@ -635,20 +636,14 @@ int main(int argc, char** argv) {
     if (corpus) {
         Table shared = read_table(*corpus);
         for (const auto& skip : table.skips) {
-            bool known = false;
-            for (const auto& c : shared.cases) {
-                known = known || c.name == skip;
-            }
+            const bool known = std::any_of(shared.cases.begin(), shared.cases.end(),
+                                           [&skip](const Case& c) { return c.name == skip; });
             if (!known) {
                 fail_table(positional[1], "@skip names no corpus case: " + skip);
             }
         }
         for (auto& c : shared.cases) {
-            bool skipped = false;
-            for (const auto& skip : table.skips) {
-                skipped = skipped || c.name == skip;
-            }
-            if (!skipped) {
+            if (std::find(table.skips.begin(), table.skips.end(), c.name) == table.skips.end()) {
                 c.expect = Expect::sound;
                 cases.push_back(c);
             }
