@@ -3,11 +3,15 @@
 //
 //   run_cases [--name NAME] [--time-scale F] PROGRAM TABLE
 //   run_cases --sweep CORPUS [--name NAME] [--time-scale F] PROGRAM TABLE
+//   run_cases --io-failures CONDITIONS [--time-scale F] PROGRAM TABLE [PROGRAM TABLE ...]
 //
 // The first form runs every case of TABLE. The second (the soundness sweep)
 // runs every case of CORPUS and the "sound" cases of TABLE, and checks only
 // that each run ends in time, is not killed, and either exits 0 with nothing
-// on standard error or is a rejection.
+// on standard error or is a rejection. The third runs each PROGRAM on the
+// first case of its TABLE that writes something, once under each condition
+// of CONDITIONS, and checks that it fails as the condition says; the name of
+// each program is that of its file.
 //
 // A case is one line:   name   input   expectation   [options]
 //   name         the text before the input (its first double quote or random)
@@ -15,13 +19,18 @@
 //   expectation  items as for input (the exact standard output, exit status 0
 //                and nothing on standard error); or reject (non-zero exit, one
 //                line "NAME: ..." on standard error, nothing on standard
-//                output); or sound (either of those outcomes)
-//   options      limit=SECONDS (default 10) and VARIABLE=VALUE or
+//                output); or sound (either of those outcomes); or fails "TEXT"
+//                (non-zero exit and exactly the line "NAME: TEXT" on standard
+//                error)
+//   options      limit=SECONDS (default 10); stdin=directory or stdin=closed,
+//                stdout=full (/dev/full) or stdout=closed in place of the
+//                case's input or the captured output; and VARIABLE=VALUE or
 //                VARIABLE="VALUE" for the environment; PRINTF_EXPONENT_DIGITS
 //                is unset unless a case sets it
 // Quoted text takes the escapes \n \t \r \v \f \0 \\ \" and \xHH.
 // A line "@skip CORPUS CASE NAME" in TABLE leaves that corpus case out of the
 // sweep, for an accepted input that legitimately runs for long.
+// A condition is one line:   name   fails "TEXT"   options
 // Lines that are empty or start with # are ignored.
 
 #include <fcntl.h>
@@ -40,6 +49,7 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -50,7 +60,10 @@ extern char** environ;
 
 namespace {
 
-enum class Expect { exact, reject, sound };
+enum class Expect { exact, reject, sound, fails };
+
+// Where a program's standard input comes from or its output goes.
+enum class Stream { piped, directory, closed, full };
 
 // The one-letter escapes of quoted text and the bytes they stand for; \0 and
 // \xHH come on top when reading.
@@ -79,8 +92,10 @@ struct Case {
     std::string name;
     std::string input;
     Expect expect = Expect::exact;
-    std::string output;
+    std::string output;  // the exact output, or for fails the text after "NAME: "
     double limit = 10.0;
+    Stream in = Stream::piped;
+    Stream out = Stream::piped;
     std::vector<std::pair<std::string, std::string>> environment;
     std::string where;  // file:line, for messages
 };
@@ -110,8 +125,6 @@ public:
     Parser(std::string line, std::string where) : s_(std::move(line)), where_(std::move(where)) {}
 
     Case parse_case() {
-        Case c;
-        c.where = where_;
         auto quote = s_.find('"');
         const auto random = s_.find(" random(");
         if (random != std::string::npos && (quote == std::string::npos || random < quote)) {
@@ -120,22 +133,76 @@ public:
         if (quote == std::string::npos) {
             error("a case needs an input");
         }
-        c.name = trim(s_.substr(0, quote));
-        if (c.name.empty()) {
-            error("a case needs a name");
-        }
-        pos_ = quote;
+        Case c = named(quote, "a case");
         c.input = items();
+        expectation(c);
+        options(c);
+        return c;
+    }
+
+    Case parse_condition() {
+        const auto fails = s_.find(" fails ");
+        if (fails == std::string::npos) {
+            error("a condition is NAME fails \"TEXT\" OPTIONS");
+        }
+        Case c = named(fails, "a condition");
+        expectation(c);
+        options(c);
+        return c;
+    }
+
+private:
+    // A case named by the text before end; reading goes on from there.
+    Case named(std::string::size_type end, const std::string& kind) {
+        Case c;
+        c.where = where_;
+        c.name = trim(s_.substr(0, end));
+        if (c.name.empty()) {
+            error(kind + " needs a name");
+        }
+        pos_ = end;
+        return c;
+    }
+
+    void expectation(Case& c) {
         skip_space();
         if (word_ahead("reject")) {
             c.expect = Expect::reject;
         } else if (word_ahead("sound")) {
             c.expect = Expect::sound;
+        } else if (word_ahead("fails")) {
+            c.expect = Expect::fails;
+            skip_space();
+            if (!at('"')) {
+                error("fails takes the quoted text after \"NAME: \"");
+            }
+            c.output = quoted();
         } else if (at('"')) {
             c.output = items();
         } else {
-            error("expected output, reject or sound");
+            error("expected output, reject, sound or fails");
         }
+    }
+
+    static std::optional<Stream> stream_named(const std::string& key, const std::string& value) {
+        struct Option {
+            const char* key;
+            const char* value;
+            Stream stream;
+        };
+        constexpr Option streams[] = {{"stdin", "directory", Stream::directory},
+                                      {"stdin", "closed", Stream::closed},
+                                      {"stdout", "full", Stream::full},
+                                      {"stdout", "closed", Stream::closed}};
+        for (const auto& option : streams) {
+            if (key == option.key && value == option.value) {
+                return option.stream;
+            }
+        }
+        return std::nullopt;
+    }
+
+    void options(Case& c) {
         for (;;) {
             skip_space();
             if (pos_ >= s_.size()) {
@@ -164,14 +231,18 @@ public:
                 if (end == value.c_str() || *end != '\0' || !(c.limit > 0)) {
                     error("limit takes a positive number of seconds");
                 }
+            } else if (key == "stdin" || key == "stdout") {
+                const auto stream = stream_named(key, value);
+                if (!stream) {
+                    error("stdin takes directory or closed, stdout takes full or closed");
+                }
+                (key == "stdin" ? c.in : c.out) = *stream;
             } else {
                 c.environment.emplace_back(key, value);
             }
         }
-        return c;
     }
 
-private:
     [[noreturn]] void error(const std::string& what) const {
         fail_table(where_, what + " (at column " + std::to_string(pos_ + 1) + ")");
     }
@@ -325,7 +396,8 @@ private:
     std::string::size_type pos_ = 0;
 };
 
-Table read_table(const std::string& path) {
+// Reads a case table, or with conditions a table of conditions.
+Table read_table(const std::string& path, bool conditions = false) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         fail_table(path, "cannot be read");
@@ -344,7 +416,8 @@ Table read_table(const std::string& path) {
             table.skips.push_back(trim(t.substr(6)));
             continue;
         }
-        table.cases.push_back(Parser(line, where).parse_case());
+        Parser parser(line, where);
+        table.cases.push_back(conditions ? parser.parse_condition() : parser.parse_case());
     }
     return table;
 }
@@ -365,8 +438,32 @@ constexpr std::size_t output_cap = 256u << 20;
     std::exit(2);
 }
 
+// Opens what a case puts in place of the piped standard input or output, or
+// -1 for a stream that is piped or closed.
+int open_stream(Stream stream) {
+    const char* path = stream == Stream::directory ? "/" : stream == Stream::full ? "/dev/full" : nullptr;
+    if (path == nullptr) {
+        return -1;
+    }
+    const int fd = open(path, (stream == Stream::full ? O_WRONLY : O_RDONLY) | O_CLOEXEC);
+    if (fd < 0) {
+        die(path);
+    }
+    return fd;
+}
+
+// In the child: gives the standard stream target what the case says, the
+// pipe, the opened file or nothing.
+void redirect(Stream stream, int opened, int piped, int target) {
+    if (stream == Stream::closed) {
+        close(target);
+    } else {
+        dup2(stream == Stream::piped ? piped : opened, target);
+    }
+}
+
 Outcome run(const std::string& program, const Case& c, double limit) {
-    const int input = memfd_create("input", 0);
+    const int input = memfd_create("input", MFD_CLOEXEC);
     if (input < 0) {
         die("memfd_create");
     }
@@ -404,14 +501,16 @@ Outcome run(const std::string& program, const Case& c, double limit) {
     if (pipe2(out_pipe, O_CLOEXEC) != 0 || pipe2(err_pipe, O_CLOEXEC) != 0) {
         die("pipe");
     }
+    const int in_stream = open_stream(c.in);
+    const int out_stream = open_stream(c.out);
     const auto started = std::chrono::steady_clock::now();
     const pid_t pid = fork();
     if (pid < 0) {
         die("fork");
     }
     if (pid == 0) {
-        dup2(input, 0);
-        dup2(out_pipe[1], 1);
+        redirect(c.in, in_stream, input, 0);
+        redirect(c.out, out_stream, out_pipe[1], 1);
         dup2(err_pipe[1], 2);
         std::string argv0 = program;
         char* argv[] = {argv0.data(), nullptr};
@@ -422,6 +521,11 @@ Outcome run(const std::string& program, const Case& c, double limit) {
     close(input);
     close(out_pipe[1]);
     close(err_pipe[1]);
+    for (const int fd : {in_stream, out_stream}) {
+        if (fd >= 0) {
+            close(fd);
+        }
+    }
 
     Outcome o;
     pollfd fds[2] = {{out_pipe[0], POLLIN, 0}, {err_pipe[0], POLLIN, 0}};
@@ -584,6 +688,16 @@ std::string judge(const Case& c, const Outcome& o, const std::string& name, doub
             return why.empty() ? "" : "neither a clean exit nor a rejection: exit status " +
                                           std::to_string(o.status) + "; " + why;
         }
+        case Expect::fails: {
+            const std::string line = name + ": " + c.output + "\n";
+            if (o.status == 0) {
+                return "exit status 0; standard error: " + show(o.err, 0);
+            }
+            if (o.err != line) {
+                return "standard error is not the one line " + escape(line) + ": " + show(o.err, 0);
+            }
+            return "";
+        }
     }
     return "";
 }
@@ -594,23 +708,85 @@ std::string base_name(const std::string& path) {
 }
 
 int usage() {
-    std::cerr << "usage: run_cases [--sweep CORPUS] [--name NAME] [--time-scale F] PROGRAM TABLE\n";
+    std::cerr << "usage: run_cases [--sweep CORPUS] [--name NAME] [--time-scale F] PROGRAM TABLE\n"
+                 "       run_cases --io-failures CONDITIONS [--time-scale F] PROGRAM TABLE [PROGRAM TABLE ...]\n";
     return 2;
+}
+
+// One run to make: a program, its name in its messages, and the case.
+struct Job {
+    std::string program;
+    std::string name;
+    Case c;
+};
+
+// The cases of the sweep: every corpus case that TABLE does not skip, as a
+// sound case, and the sound cases of TABLE.
+std::vector<Case> sweep_cases(const std::string& corpus, const std::string& table_path, const Table& table) {
+    Table shared = read_table(corpus);
+    for (const auto& skip : table.skips) {
+        const bool known = std::any_of(shared.cases.begin(), shared.cases.end(),
+                                       [&skip](const Case& c) { return c.name == skip; });
+        if (!known) {
+            fail_table(table_path, "@skip names no corpus case: " + skip);
+        }
+    }
+    std::vector<Case> cases;
+    for (auto& c : shared.cases) {
+        if (std::find(table.skips.begin(), table.skips.end(), c.name) == table.skips.end()) {
+            c.expect = Expect::sound;
+            cases.push_back(c);
+        }
+    }
+    std::copy_if(table.cases.begin(), table.cases.end(), std::back_inserter(cases),
+                 [](const Case& c) { return c.expect == Expect::sound; });
+    return cases;
+}
+
+// Each program on the first case of its table that writes something, once
+// under each condition.
+std::vector<Job> io_failure_jobs(const std::string& conditions_path, const std::vector<std::string>& pairs) {
+    const Table conditions = read_table(conditions_path, true);
+    std::vector<Job> jobs;
+    for (std::size_t k = 0; k + 1 < pairs.size(); k += 2) {
+        const Table table = read_table(pairs[k + 1]);
+        const auto sample = std::find_if(table.cases.begin(), table.cases.end(), [](const Case& c) {
+            return c.expect == Expect::exact && !c.output.empty();
+        });
+        if (sample == table.cases.end()) {
+            fail_table(pairs[k + 1], "no case writes something");
+        }
+        for (const auto& condition : conditions.cases) {
+            Case c = *sample;
+            c.name = condition.name + " on " + sample->name;
+            c.where = condition.where + ", " + sample->where;
+            c.expect = condition.expect;
+            c.output = condition.output;
+            c.in = condition.in;
+            c.out = condition.out;
+            jobs.push_back({pairs[k], base_name(pairs[k]), c});
+        }
+    }
+    return jobs;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     std::optional<std::string> corpus;
+    std::optional<std::string> conditions;
     std::string name;
     double scale = 1.0;
     std::vector<std::string> positional;
     for (int k = 1; k < argc; ++k) {
         const std::string arg = argv[k];
-        if ((arg == "--sweep" || arg == "--name" || arg == "--time-scale") && k + 1 < argc) {
+        if ((arg == "--sweep" || arg == "--io-failures" || arg == "--name" || arg == "--time-scale") &&
+            k + 1 < argc) {
             const std::string value = argv[++k];
             if (arg == "--sweep") {
                 corpus = value;
+            } else if (arg == "--io-failures") {
+                conditions = value;
             } else if (arg == "--name") {
                 name = value;
             } else {
@@ -623,56 +799,48 @@ int main(int argc, char** argv) {
             positional.push_back(arg);
         }
     }
-    if (positional.size() != 2) {
-        return usage();
-    }
-    const std::string program = positional[0];
-    if (name.empty()) {
-        name = base_name(program);
-    }
-    const Table table = read_table(positional[1]);
 
-    std::vector<Case> cases;
-    if (corpus) {
-        Table shared = read_table(*corpus);
-        for (const auto& skip : table.skips) {
-            const bool known = std::any_of(shared.cases.begin(), shared.cases.end(),
-                                           [&skip](const Case& c) { return c.name == skip; });
-            if (!known) {
-                fail_table(positional[1], "@skip names no corpus case: " + skip);
-            }
+    std::vector<Job> jobs;
+    std::string title;
+    if (conditions) {
+        if (corpus || !name.empty() || positional.empty() || positional.size() % 2 != 0) {
+            return usage();
         }
-        for (auto& c : shared.cases) {
-            if (std::find(table.skips.begin(), table.skips.end(), c.name) == table.skips.end()) {
-                c.expect = Expect::sound;
-                cases.push_back(c);
-            }
-        }
-        for (const auto& c : table.cases) {
-            if (c.expect == Expect::sound) {
-                cases.push_back(c);
-            }
-        }
+        jobs = io_failure_jobs(*conditions, positional);
+        title = "io failures";
     } else {
-        cases = table.cases;
+        if (positional.size() != 2) {
+            return usage();
+        }
+        const std::string program = positional[0];
+        if (name.empty()) {
+            name = base_name(program);
+        }
+        const Table table = read_table(positional[1]);
+        const std::vector<Case> cases = corpus ? sweep_cases(*corpus, positional[1], table) : table.cases;
+        for (const auto& c : cases) {
+            jobs.push_back({program, name, c});
+        }
+        title = name;
     }
-    if (cases.empty()) {
-        std::cerr << positional[1] << ": no cases\n";
+    if (jobs.empty()) {
+        std::cerr << positional.back() << ": no cases\n";
         return 2;
     }
 
     int failed = 0;
-    for (const auto& c : cases) {
+    for (const auto& job : jobs) {
+        const Case& c = job.c;
         const double limit = c.limit * scale;
-        const Outcome o = run(program, c, limit);
-        const std::string failure = judge(c, o, name, limit);
+        const Outcome o = run(job.program, c, limit);
+        const std::string failure = judge(c, o, job.name, limit);
         if (!failure.empty()) {
             ++failed;
-            std::cout << "FAIL " << c.name << " (" << c.where << ")\n    input " << show(c.input, 0) << "\n    "
-                      << failure << '\n';
+            std::cout << "FAIL " << (conditions ? job.name + ": " : "") << c.name << " (" << c.where
+                      << ")\n    input " << show(c.input, 0) << "\n    " << failure << '\n';
         }
     }
-    std::cout << name << ": " << cases.size() - static_cast<std::size_t>(failed) << " of " << cases.size()
+    std::cout << title << ": " << jobs.size() - static_cast<std::size_t>(failed) << " of " << jobs.size()
               << " cases passed" << (corpus ? " (soundness sweep)" : "") << '\n';
     return failed == 0 ? 0 : 1;
 }
