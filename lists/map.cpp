@@ -16,6 +16,13 @@ int main() {
         std::int32_t x = 0;
         std::cin >> x;
         s[x] = 1;
+        // Once the input has ended or failed, no later read takes a value:
+        // the query count stays 0 and nothing is written, however many passes
+        // follow. Stopping here keeps a large count with few values from
+        // taking seconds.
+        if (!std::cin) {
+            break;
+        }
     }
 
     std::int32_t m = 0;
