@@ -4,6 +4,7 @@
 //   run_cases [--name NAME] [--time-scale F] PROGRAM TABLE
 //   run_cases --sweep CORPUS [--name NAME] [--time-scale F] PROGRAM TABLE
 //   run_cases --io-failures CONDITIONS [--time-scale F] PROGRAM TABLE [PROGRAM TABLE ...]
+//   run_cases --dialogue DIALOGUE [--time-scale F] PROGRAM
 //
 // The first form runs every case of TABLE. The second (the soundness sweep)
 // runs every case of CORPUS and the "sound" cases of TABLE, and checks only
@@ -11,7 +12,12 @@
 // on standard error or is a rejection. The third runs each PROGRAM on the
 // first case of its TABLE that writes something, once under each condition
 // of CONDITIONS, and checks that it fails as the condition says; the name of
-// each program is that of its file.
+// each program is that of its file. The fourth runs PROGRAM once with its
+// standard input and output on pipes and takes the steps of DIALOGUE in turn:
+// it sends a step's text, then waits (3 seconds at most) until the program
+// has written exactly the step's expected bytes, before it sends more. After
+// the last step the input ends, and the program must exit 0 without writing
+// anything more, on standard error either.
 //
 // A case is one line:   name   input   expectation   [options]
 //   name         the text before the input (its first double quote or random)
@@ -31,6 +37,8 @@
 // A line "@skip CORPUS CASE NAME" in TABLE leaves that corpus case out of the
 // sweep, for an accepted input that legitimately runs for long.
 // A condition is one line:   name   fails "TEXT"   options
+// A step is one line:   send ITEMS   or   expect ITEMS   or   send ITEMS expect ITEMS
+//                       (ITEMS as for input)
 // Lines that are empty or start with # are ignored.
 
 #include <fcntl.h>
@@ -105,6 +113,13 @@ struct Table {
     std::vector<std::string> skips;
 };
 
+// One step of a dialogue: what to send, then what to wait for.
+struct Step {
+    std::string send;
+    std::string expect;
+    std::string where;  // file:line, for messages
+};
+
 [[noreturn]] void fail_table(const std::string& where, const std::string& what) {
     std::cerr << where << ": " << what << '\n';
     std::exit(2);
@@ -149,6 +164,26 @@ public:
         expectation(c);
         options(c);
         return c;
+    }
+
+    Step parse_step() {
+        Step step;
+        step.where = where_;
+        skip_space();
+        const bool sends = word_ahead("send");
+        if (sends) {
+            step.send = items();
+            skip_space();
+        }
+        const bool expects = word_ahead("expect");
+        if (expects) {
+            step.expect = items();
+            skip_space();
+        }
+        if ((!sends && !expects) || pos_ < s_.size()) {
+            error("a step is send ITEMS, expect ITEMS or send ITEMS expect ITEMS");
+        }
+        return step;
     }
 
 private:
@@ -396,30 +431,49 @@ private:
     std::string::size_type pos_ = 0;
 };
 
-// Reads a case table, or with conditions a table of conditions.
-Table read_table(const std::string& path, bool conditions = false) {
+// Calls take(line, where) for each line of the file that is not empty or a
+// comment.
+template <class Take>
+void read_lines(const std::string& path, Take take) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         fail_table(path, "cannot be read");
     }
-    Table table;
     std::string line;
     int number = 0;
     while (std::getline(in, line)) {
         ++number;
-        const std::string where = path + ":" + std::to_string(number);
         const std::string t = trim(line);
-        if (t.empty() || t[0] == '#') {
-            continue;
+        if (!t.empty() && t[0] != '#') {
+            take(line, path + ":" + std::to_string(number));
         }
+    }
+}
+
+// Reads a case table, or with conditions a table of conditions.
+Table read_table(const std::string& path, bool conditions = false) {
+    Table table;
+    read_lines(path, [&](const std::string& line, const std::string& where) {
+        const std::string t = trim(line);
         if (t.rfind("@skip ", 0) == 0) {
             table.skips.push_back(trim(t.substr(6)));
-            continue;
+            return;
         }
         Parser parser(line, where);
         table.cases.push_back(conditions ? parser.parse_condition() : parser.parse_case());
-    }
+    });
     return table;
+}
+
+std::vector<Step> read_dialogue(const std::string& path) {
+    std::vector<Step> steps;
+    read_lines(path, [&](const std::string& line, const std::string& where) {
+        steps.push_back(Parser(line, where).parse_step());
+    });
+    if (steps.empty()) {
+        fail_table(path, "no steps");
+    }
+    return steps;
 }
 
 struct Outcome {
@@ -702,6 +756,181 @@ std::string judge(const Case& c, const Outcome& o, const std::string& name, doub
     return "";
 }
 
+// A program run with its standard input and output on pipes, for a dialogue.
+class Conversation {
+public:
+    explicit Conversation(const std::string& program) {
+        int in_pipe[2];
+        int out_pipe[2];
+        int err_pipe[2];
+        if (pipe2(in_pipe, O_CLOEXEC) != 0 || pipe2(out_pipe, O_CLOEXEC) != 0 || pipe2(err_pipe, O_CLOEXEC) != 0) {
+            die("pipe");
+        }
+        // A program that has ended must not end the runner when it sends.
+        signal(SIGPIPE, SIG_IGN);
+        pid_ = fork();
+        if (pid_ < 0) {
+            die("fork");
+        }
+        if (pid_ == 0) {
+            dup2(in_pipe[0], 0);
+            dup2(out_pipe[1], 1);
+            dup2(err_pipe[1], 2);
+            signal(SIGPIPE, SIG_DFL);
+            unsetenv("PRINTF_EXPONENT_DIGITS");
+            std::string argv0 = program;
+            char* argv[] = {argv0.data(), nullptr};
+            execv(program.c_str(), argv);
+            std::perror("execve");
+            _exit(127);
+        }
+        close(in_pipe[0]);
+        close(out_pipe[1]);
+        close(err_pipe[1]);
+        to_program_ = in_pipe[1];
+        fds_[0] = {out_pipe[0], POLLIN, 0};
+        fds_[1] = {err_pipe[0], POLLIN, 0};
+    }
+
+    Conversation(const Conversation&) = delete;
+    Conversation& operator=(const Conversation&) = delete;
+
+    ~Conversation() {
+        end_input();
+        for (auto& fd : fds_) {
+            if (fd.fd >= 0) {
+                close(fd.fd);
+            }
+        }
+        if (pid_ > 0) {
+            kill(pid_, SIGKILL);
+            int wstatus = 0;
+            while (waitpid(pid_, &wstatus, 0) < 0 && errno == EINTR) {
+            }
+        }
+    }
+
+    // False when the program no longer reads its input.
+    bool send(const std::string& text) {
+        for (std::size_t done = 0; done < text.size();) {
+            const auto n = write(to_program_, text.data() + done, text.size() - done);
+            if (n < 0) {
+                if (errno == EINTR) {
+                    continue;
+                }
+                return false;
+            }
+            done += static_cast<std::size_t>(n);
+        }
+        return true;
+    }
+
+    void end_input() {
+        if (to_program_ >= 0) {
+            close(to_program_);
+            to_program_ = -1;
+        }
+    }
+
+    // Collects what the program writes until its standard output holds at
+    // least size bytes, it writes on standard error, both are closed, or
+    // seconds have passed.
+    void collect(std::size_t size, double seconds) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        char buffer[65536];
+        while (out.size() < size && err.empty() && (fds_[0].fd >= 0 || fds_[1].fd >= 0)) {
+            const double left =
+                std::chrono::duration<double>(deadline - std::chrono::steady_clock::now()).count();
+            if (left <= 0) {
+                return;
+            }
+            const int ready = poll(fds_, 2, static_cast<int>(left * 1000) + 1);
+            if (ready < 0 && errno != EINTR) {
+                die("poll");
+            }
+            std::string* sinks[2] = {&out, &err};
+            for (int k = 0; k < 2 && ready > 0; ++k) {
+                if (fds_[k].fd < 0 || fds_[k].revents == 0) {
+                    continue;
+                }
+                const auto n = read(fds_[k].fd, buffer, sizeof buffer);
+                if (n <= 0) {
+                    close(fds_[k].fd);
+                    fds_[k].fd = -1;
+                } else {
+                    sinks[k]->append(buffer, static_cast<std::size_t>(n));
+                }
+            }
+        }
+    }
+
+    bool ended() const { return fds_[0].fd < 0 && fds_[1].fd < 0; }
+
+    // How the program ended, once both its outputs are closed: the exit
+    // status, or 128 + the signal.
+    int wait() {
+        int wstatus = 0;
+        while (waitpid(pid_, &wstatus, 0) < 0) {
+            if (errno != EINTR) {
+                die("waitpid");
+            }
+        }
+        pid_ = -1;
+        return WIFSIGNALED(wstatus) ? 128 + WTERMSIG(wstatus) : WEXITSTATUS(wstatus);
+    }
+
+    std::string out;  // everything written so far
+    std::string err;
+
+private:
+    pid_t pid_ = -1;
+    int to_program_ = -1;
+    pollfd fds_[2] = {};
+};
+
+// Takes a program through the steps of a dialogue; returns the failure text,
+// or empty when every step was answered in time and the program ended
+// cleanly once its input ended.
+std::string run_dialogue(const std::string& program, const std::vector<Step>& steps, double limit) {
+    Conversation talk(program);
+    std::string transcript;  // what the program should have written so far
+    for (const auto& step : steps) {
+        if (!talk.send(step.send)) {
+            return step.where + ": the program no longer reads its input (" + std::strerror(errno) + ")";
+        }
+        transcript += step.expect;
+        talk.collect(transcript.size(), limit);
+        if (!talk.err.empty()) {
+            return step.where + ": standard error is not empty: " + show(talk.err, 0);
+        }
+        if (talk.out != transcript) {
+            const auto at = first_difference(talk.out, transcript);
+            std::ostringstream text;
+            text << step.where << ": after " << escape(step.send) << ", standard output "
+                 << (talk.out.size() < transcript.size() && at == talk.out.size() ? "stops short" : "differs")
+                 << " at byte " << at << "\n    expected " << show(transcript, at) << "\n    actual   "
+                 << show(talk.out, at);
+            return text.str();
+        }
+    }
+    talk.end_input();
+    talk.collect(std::string::npos, limit);
+    if (!talk.ended()) {
+        std::ostringstream text;
+        text << "did not end within " << limit << " s of the end of its input";
+        return text.str();
+    }
+    const int status = talk.wait();
+    if (status != 0) {
+        return "exit status " + std::to_string(status) + "; standard error: " + show(talk.err, 0);
+    }
+    if (talk.out != transcript || !talk.err.empty()) {
+        return "wrote more after the last step: standard output " + show(talk.out.substr(transcript.size()), 0) +
+               ", standard error " + show(talk.err, 0);
+    }
+    return "";
+}
+
 std::string base_name(const std::string& path) {
     const auto slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -709,7 +938,8 @@ std::string base_name(const std::string& path) {
 
 int usage() {
     std::cerr << "usage: run_cases [--sweep CORPUS] [--name NAME] [--time-scale F] PROGRAM TABLE\n"
-                 "       run_cases --io-failures CONDITIONS [--time-scale F] PROGRAM TABLE [PROGRAM TABLE ...]\n";
+                 "       run_cases --io-failures CONDITIONS [--time-scale F] PROGRAM TABLE [PROGRAM TABLE ...]\n"
+                 "       run_cases --dialogue DIALOGUE [--time-scale F] PROGRAM\n";
     return 2;
 }
 
@@ -775,18 +1005,22 @@ std::vector<Job> io_failure_jobs(const std::string& conditions_path, const std::
 int main(int argc, char** argv) {
     std::optional<std::string> corpus;
     std::optional<std::string> conditions;
+    std::optional<std::string> dialogue;
     std::string name;
     double scale = 1.0;
     std::vector<std::string> positional;
     for (int k = 1; k < argc; ++k) {
         const std::string arg = argv[k];
-        if ((arg == "--sweep" || arg == "--io-failures" || arg == "--name" || arg == "--time-scale") &&
+        if ((arg == "--sweep" || arg == "--io-failures" || arg == "--dialogue" || arg == "--name" ||
+             arg == "--time-scale") &&
             k + 1 < argc) {
             const std::string value = argv[++k];
             if (arg == "--sweep") {
                 corpus = value;
             } else if (arg == "--io-failures") {
                 conditions = value;
+            } else if (arg == "--dialogue") {
+                dialogue = value;
             } else if (arg == "--name") {
                 name = value;
             } else {
@@ -798,6 +1032,21 @@ int main(int argc, char** argv) {
         } else {
             positional.push_back(arg);
         }
+    }
+
+    if (dialogue) {
+        if (corpus || conditions || !name.empty() || positional.size() != 1) {
+            return usage();
+        }
+        // A step's answer comes at once; the limit only keeps a program that
+        // never answers from holding the run.
+        const double limit = 3.0 * scale;
+        const std::string failure = run_dialogue(positional[0], read_dialogue(*dialogue), limit);
+        if (!failure.empty()) {
+            std::cout << "FAIL " << *dialogue << "\n    " << failure << '\n';
+        }
+        std::cout << base_name(positional[0]) << ": dialogue " << (failure.empty() ? "passed" : "failed") << '\n';
+        return failure.empty() ? 0 : 1;
     }
 
     std::vector<Job> jobs;
