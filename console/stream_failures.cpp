@@ -1,5 +1,6 @@
 #include "console/stream_failures.hpp"
 
+#include <stdio_ext.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -41,6 +42,9 @@ ssize_t write_all(void* cookie, const char* data, std::size_t size) {
 
 ssize_t read_some(void* cookie, char* buffer, std::size_t size) {
     auto* channel = static_cast<Channel*>(cookie);
+    if (channel->flush_first != nullptr) {
+        std::fflush(channel->flush_first);
+    }
     for (;;) {
         const ssize_t n = ::read(channel->fd, buffer, size);
         if (n >= 0) {
@@ -76,6 +80,10 @@ std::FILE* open_channel(Channel& channel, const char* mode, cookie_io_functions_
     if (stream == nullptr) {
         return nullptr;
     }
+    // The library locks a stream made from functions of its own on every
+    // call, even in a program of one thread, where it skips the lock of its
+    // own streams. Every program here runs one thread.
+    __fsetlocking(stream, FSETLOCKING_BYCALLER);
     // Line-buffered on a terminal, as the C library's own standard streams.
     if (::isatty(channel.fd) == 1) {
         std::setvbuf(stream, nullptr, _IOLBF, BUFSIZ);
@@ -125,6 +133,9 @@ void check_output() {
 // sequence. The buffers are never destroyed, since the library flushes
 // std::cout at exit after file-scope objects are gone. Should a stream not
 // be made, the program keeps the library's streams.
+// Output goes out when its buffer is full, before a read of the system and
+// at exit: std::cin no longer flushes std::cout before every read, which
+// made one write call for each line of output.
 const bool installed = [] {
     std::FILE* out = open_output(output);
     std::FILE* in = open_input(input);
@@ -137,10 +148,12 @@ const bool installed = [] {
         }
         return false;
     }
+    input.flush_first = out;
     stdout = out;
     stdin = in;
     std::cout.rdbuf(new __gnu_cxx::stdio_sync_filebuf<char>(out));
     std::cin.rdbuf(new __gnu_cxx::stdio_sync_filebuf<char>(in));
+    std::cin.tie(nullptr);
     std::atexit(check_output);
     return true;
 }();

@@ -28,6 +28,10 @@ struct Channel {
     // For input: called with the errno of a read that failed. Should it
     // return, the stream's error flag is set as for any failed read.
     void (*on_error)(int error) = nullptr;
+    // For input: a stream flushed before each read of the system, so that
+    // what the program wrote is out before it may wait for more input. A
+    // read that the buffer serves flushes nothing.
+    std::FILE* flush_first = nullptr;
 };
 
 // A buffered stream that writes to channel.fd. Each write goes on until every
@@ -36,9 +40,9 @@ struct Channel {
 // earlier one. Null when no stream could be made.
 std::FILE* open_output(Channel& channel);
 
-// A buffered stream that reads from channel.fd; a read that fails goes to
-// channel.on_error. The end of input is no failure. Null when no stream could
-// be made.
+// A buffered stream that reads from channel.fd, flushing channel.flush_first
+// before each read of the system; a read that fails goes to channel.on_error.
+// The end of input is no failure. Null when no stream could be made.
 std::FILE* open_input(Channel& channel);
 
 }  // namespace console

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <string>
+#include <thread>
 
 // This test program's name in its own failure lines.
 const char* const console::program_name = "console_tests";
@@ -125,6 +126,52 @@ TEST(Input, TheEndOfInputIsNoFailureAndUnreadInputGoesBack) {
     EXPECT_EQ(reported, 0);
     std::fclose(in);
     ::close(fd);
+}
+
+// How many bytes have been written to fd.
+off_t written(int fd) {
+    return ::lseek(fd, 0, SEEK_CUR);
+}
+
+TEST(Input, OutputGoesOutBeforeAReadOfTheSystemAndNotBeforeOneTheBufferServes) {
+    int pipe_fds[2];
+    ASSERT_EQ(::pipe(pipe_fds), 0);
+    const int sink = ::memfd_create("output", 0);
+    ASSERT_GE(sink, 0);
+    console::Channel output{sink};
+    std::FILE* out = console::open_output(output);
+    ASSERT_NE(out, nullptr);
+    reported = 0;
+    console::Channel channel{pipe_fds[0], 0, report, out};
+    std::FILE* in = console::open_input(channel);
+    ASSERT_NE(in, nullptr);
+
+    std::fputs("1", out);
+    // The pipe is empty, so the read waits; the output must be out by then.
+    int first = 0;
+    std::thread reader([&] { first = std::getc(in); });
+    for (int k = 0; k < 5000 && written(sink) == 0; ++k) {
+        ::usleep(1000);
+    }
+    EXPECT_EQ(written(sink), 1);
+    EXPECT_EQ(::write(pipe_fds[1], "ab", 2), 2);
+    reader.join();
+    EXPECT_EQ(first, 'a');
+
+    // "b" is in the buffer: no read of the system, so nothing is flushed.
+    std::fputs("2", out);
+    EXPECT_EQ(std::getc(in), 'b');
+    EXPECT_EQ(written(sink), 1);
+
+    // Finding the end of input takes a read of the system too.
+    ::close(pipe_fds[1]);
+    EXPECT_EQ(std::getc(in), EOF);
+    EXPECT_EQ(written(sink), 2);
+    EXPECT_EQ(reported, 0);
+    std::fclose(in);
+    std::fclose(out);
+    ::close(pipe_fds[0]);
+    ::close(sink);
 }
 
 }  // namespace
