@@ -516,6 +516,27 @@ void redirect(Stream stream, int opened, int piped, int target) {
     }
 }
 
+// After a poll: appends what each ready pipe of fds holds to its sink, and
+// closes (and sets to -1) each pipe that has ended. Returns how many ended.
+int drain_ready(pollfd (&fds)[2], std::string* const (&sinks)[2]) {
+    char buffer[65536];
+    int ended = 0;
+    for (int k = 0; k < 2; ++k) {
+        if (fds[k].fd < 0 || fds[k].revents == 0) {
+            continue;
+        }
+        const auto n = read(fds[k].fd, buffer, sizeof buffer);
+        if (n <= 0) {
+            close(fds[k].fd);
+            fds[k].fd = -1;
+            ++ended;
+        } else {
+            sinks[k]->append(buffer, static_cast<std::size_t>(n));
+        }
+    }
+    return ended;
+}
+
 Outcome run(const std::string& program, const Case& c, double limit) {
     const int input = memfd_create("input", MFD_CLOEXEC);
     if (input < 0) {
@@ -583,9 +604,8 @@ Outcome run(const std::string& program, const Case& c, double limit) {
 
     Outcome o;
     pollfd fds[2] = {{out_pipe[0], POLLIN, 0}, {err_pipe[0], POLLIN, 0}};
-    std::string* sinks[2] = {&o.out, &o.err};
+    std::string* const sinks[2] = {&o.out, &o.err};
     int open_fds = 2;
-    char buffer[65536];
     while (open_fds > 0) {
         const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         if (spent >= limit) {
@@ -600,19 +620,7 @@ Outcome run(const std::string& program, const Case& c, double limit) {
             }
             die("poll");
         }
-        for (int k = 0; k < 2; ++k) {
-            if (fds[k].fd < 0 || fds[k].revents == 0) {
-                continue;
-            }
-            const auto n = read(fds[k].fd, buffer, sizeof buffer);
-            if (n <= 0) {
-                close(fds[k].fd);
-                fds[k].fd = -1;
-                --open_fds;
-                continue;
-            }
-            sinks[k]->append(buffer, static_cast<std::size_t>(n));
-        }
+        open_fds -= drain_ready(fds, sinks);
         if (o.out.size() + o.err.size() > output_cap) {
             o.too_much = true;
             break;
@@ -837,30 +845,20 @@ public:
     // seconds have passed.
     void collect(std::size_t size, double seconds) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        char buffer[65536];
+        std::string* const sinks[2] = {&out, &err};
         while (out.size() < size && err.empty() && (fds_[0].fd >= 0 || fds_[1].fd >= 0)) {
             const double left =
                 std::chrono::duration<double>(deadline - std::chrono::steady_clock::now()).count();
             if (left <= 0) {
                 return;
             }
-            const int ready = poll(fds_, 2, static_cast<int>(left * 1000) + 1);
-            if (ready < 0 && errno != EINTR) {
-                die("poll");
-            }
-            std::string* sinks[2] = {&out, &err};
-            for (int k = 0; k < 2 && ready > 0; ++k) {
-                if (fds_[k].fd < 0 || fds_[k].revents == 0) {
+            if (poll(fds_, 2, static_cast<int>(left * 1000) + 1) < 0) {
+                if (errno == EINTR) {
                     continue;
                 }
-                const auto n = read(fds_[k].fd, buffer, sizeof buffer);
-                if (n <= 0) {
-                    close(fds_[k].fd);
-                    fds_[k].fd = -1;
-                } else {
-                    sinks[k]->append(buffer, static_cast<std::size_t>(n));
-                }
+                die("poll");
             }
+            drain_ready(fds_, sinks);
         }
     }
 
