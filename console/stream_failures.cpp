@@ -134,8 +134,9 @@ void check_output() {
 // std::cout at exit after file-scope objects are gone. Should a stream not
 // be made, the program keeps the library's streams.
 // Output goes out when its buffer is full, before a read of the system and
-// at exit: std::cin no longer flushes std::cout before every read, which
-// made one write call for each line of output.
+// at exit. std::cin is not tied to std::cout: flushing before every read
+// from the buffer made a write call for each answer of a program that reads
+// between its answers.
 const bool installed = [] {
     std::FILE* out = open_output(output);
     std::FILE* in = open_input(input);
