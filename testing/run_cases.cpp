@@ -537,6 +537,40 @@ int drain_ready(pollfd (&fds)[2], std::string* const (&sinks)[2]) {
     return ended;
 }
 
+// The runner's environment without PRINTF_EXPONENT_DIGITS, with settings on
+// top, for a program run.
+std::vector<std::string> environment_with(const std::vector<std::pair<std::string, std::string>>& settings) {
+    std::vector<std::string> environment;
+    for (char** e = environ; *e != nullptr; ++e) {
+        const std::string entry = *e;
+        bool replaced = entry.rfind("PRINTF_EXPONENT_DIGITS=", 0) == 0;
+        for (const auto& [key, value] : settings) {
+            replaced = replaced || entry.rfind(key + "=", 0) == 0;
+        }
+        if (!replaced) {
+            environment.push_back(entry);
+        }
+    }
+    for (const auto& [key, value] : settings) {
+        environment.push_back(key + "=" + value);
+    }
+    return environment;
+}
+
+// In the child: runs the program with that environment, or ends with 127.
+[[noreturn]] void exec_program(const std::string& program, std::vector<std::string>& environment) {
+    std::vector<char*> envp;
+    for (auto& e : environment) {
+        envp.push_back(e.data());
+    }
+    envp.push_back(nullptr);
+    std::string argv0 = program;
+    char* argv[] = {argv0.data(), nullptr};
+    execve(program.c_str(), argv, envp.data());
+    std::perror("execve");
+    _exit(127);
+}
+
 Outcome run(const std::string& program, const Case& c, double limit) {
     const int input = memfd_create("input", MFD_CLOEXEC);
     if (input < 0) {
@@ -551,25 +585,7 @@ Outcome run(const std::string& program, const Case& c, double limit) {
     }
     lseek(input, 0, SEEK_SET);
 
-    std::vector<std::string> env_text;
-    for (char** e = environ; *e != nullptr; ++e) {
-        const std::string entry = *e;
-        bool replaced = entry.rfind("PRINTF_EXPONENT_DIGITS=", 0) == 0;
-        for (const auto& [key, value] : c.environment) {
-            replaced = replaced || entry.rfind(key + "=", 0) == 0;
-        }
-        if (!replaced) {
-            env_text.push_back(entry);
-        }
-    }
-    for (const auto& [key, value] : c.environment) {
-        env_text.push_back(key + "=" + value);
-    }
-    std::vector<char*> envp;
-    for (auto& e : env_text) {
-        envp.push_back(e.data());
-    }
-    envp.push_back(nullptr);
+    std::vector<std::string> environment = environment_with(c.environment);
 
     int out_pipe[2];
     int err_pipe[2];
@@ -587,11 +603,7 @@ Outcome run(const std::string& program, const Case& c, double limit) {
         redirect(c.in, in_stream, input, 0);
         redirect(c.out, out_stream, out_pipe[1], 1);
         dup2(err_pipe[1], 2);
-        std::string argv0 = program;
-        char* argv[] = {argv0.data(), nullptr};
-        execve(program.c_str(), argv, envp.data());
-        std::perror("execve");
-        _exit(127);
+        exec_program(program, environment);
     }
     close(input);
     close(out_pipe[1]);
@@ -774,6 +786,7 @@ public:
         if (pipe2(in_pipe, O_CLOEXEC) != 0 || pipe2(out_pipe, O_CLOEXEC) != 0 || pipe2(err_pipe, O_CLOEXEC) != 0) {
             die("pipe");
         }
+        std::vector<std::string> environment = environment_with({});
         // A program that has ended must not end the runner when it sends.
         signal(SIGPIPE, SIG_IGN);
         pid_ = fork();
@@ -785,12 +798,7 @@ public:
             dup2(out_pipe[1], 1);
             dup2(err_pipe[1], 2);
             signal(SIGPIPE, SIG_DFL);
-            unsetenv("PRINTF_EXPONENT_DIGITS");
-            std::string argv0 = program;
-            char* argv[] = {argv0.data(), nullptr};
-            execv(program.c_str(), argv);
-            std::perror("execve");
-            _exit(127);
+            exec_program(program, environment);
         }
         close(in_pipe[0]);
         close(out_pipe[1]);
